@@ -1,0 +1,291 @@
+#include "app/frm1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include "app/commands.h"
+#include "app/program_state.h"
+#include "platform/keys.h"
+#include "platform/text.h"
+#include "ui_frm1.h"
+
+namespace app {
+
+namespace {
+
+struct LabelPlace {
+    int x, y, w, h, points;
+};
+// linsh, urtsh, urtti
+constexpr std::array<LabelPlace, 3> kLabelPlaces = {{
+    {10, 3, 620, 80, 10},
+    {10, 270, 620, 120, 10},
+    {10, 83, 620, 39, 22},
+}};
+
+QColor FaceColour()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+} // namespace
+
+Frm1::Frm1(ProgramState& state, platform::QtWaiter& waiter, RandomSource& random)
+    : m_state(state), m_waiter(waiter), m_ui(std::make_unique<Ui::frm1>()),
+      m_canvas(FaceColour(), 1.0), m_env{m_canvas, *this, waiter, random, m_clock, m_features}
+{
+    m_ui->setupUi(this);
+    m_canvas.SetOnChanged([this] { m_ui->board->update(); });
+}
+
+Frm1::~Frm1() = default;
+
+QWidget* Frm1::Board() const { return m_ui->board; }
+QWidget* Frm1::StartFrame() const { return m_ui->frx1; }
+QLabel* Frm1::LabelWidget(Label l) const { return m_labels[static_cast<int>(l)]; }
+
+void Frm1::CreateControls()
+{
+    QWidget* board = m_ui->board;
+    m_rtfit = new QPlainTextEdit(board);
+    m_rtfit->setObjectName(QStringLiteral("rtfit"));
+    m_rtfit->setGeometry(0, 0, 640, 398);
+    m_rtfit->setReadOnly(true);
+    m_rtfit->setFont(platform::DialogFont(11));
+    m_rtfit->hide();
+    m_rtfit->installEventFilter(this);
+
+    const char* names[] = {"linsh", "urtsh", "urtti"};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(board);
+        label->setObjectName(QLatin1String(names[i]));
+        const LabelPlace& p = kLabelPlaces[i];
+        label->setGeometry(p.x, p.y, p.w, p.h);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(platform::DialogFont(p.points));
+        label->setAutoFillBackground(true);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, FaceColour());
+        label->setPalette(pal);
+        label->setWordWrap(i != static_cast<int>(Label::Urtti));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->hide();
+        label->installEventFilter(this);
+        m_labels[i] = label;
+    }
+    QLabel* title = m_labels[static_cast<int>(Label::Urtti)];
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette pal = title->palette();
+    pal.setColor(QPalette::WindowText, QColor(230, 0, 0));
+    title->setPalette(pal);
+}
+
+void Frm1::BuildMenu()
+{
+    const auto& table = m_state.MenuTable;
+    int i = 0;
+    while (i < kMenuCount && !table[i].empty()) {
+        QMenu* menu = menuBar()->addMenu(platform::ToQString(table[i]));
+        for (++i; i < kMenuCount && !table[i].empty(); ++i) {
+            if (table[i] == "-") {
+                m_items[i] = menu->addSeparator();
+                continue;
+            }
+            // Qt shows the text after the TAB at the right, as the shortcut.
+            QAction* action = menu->addAction(platform::ToQString(table[i]));
+            action->setCheckable(true);
+            const int item = i;
+            connect(action, &QAction::triggered, this, [this, item] { MenuChosen(item); });
+            m_items[i] = action;
+        }
+        ++i;  // the empty entry that ends this menu
+    }
+}
+
+void Frm1::frm1_Load(QWidget* startupForm)
+{
+    setWindowIcon(QIcon(QStringLiteral(":iging")));
+    CreateControls();
+
+    ProgramState& s = m_state;
+    s.TranslationItem = menu::FirstTranslation;
+    s.MenuTable[36].clear();
+    BuildMenu();
+    SetMenuChecked(23 + s.CurrentSettings.method, true);
+    if (!s.ReadingComplete)
+        for (int item : {menu::Ansicht, menu::Kopieren, menu::Speichern})
+            SetMenuEnabled(item, false);
+    if (s.TaoTextMissing) {
+        SetMenuEnabled(menu::TaoTeKing, false);
+        SetMenuEnabled(menu::TaoOrakel, false);
+    }
+    if (s.InfoTextMissing)
+        SetMenuEnabled(menu::Info, false);
+    SetMenuChecked(s.TranslationItem, true);
+    for (int n = 2; n <= 4; ++n)
+        if (s.JudgmentSetCount < n)
+            SetMenuEnabled(17 + n, false);
+    if (s.CurrentSettings.ask == 0)
+        SetMenuEnabled(menu::FrageEingeben, false);
+
+    m_ui->MAIN_logo->setPixmap(QPixmap(s.CurrentSettings.logo == 0 ? QStringLiteral(":ig") : QStringLiteral(":ich")));
+    m_canvas.SetTileSheet(QImage(QStringLiteral(":bdw")));
+    m_ui->board->installEventFilter(this);
+    // The client area keeps 640 x 430 whatever the frame and menu bar take.
+    setFixedSize(sizeHint());
+
+    if (s.CurrentSettings.aui == 1) {
+        BeginCasting(s, m_env, Casting);
+    } else if (s.CurrentSettings.aut == 1 && !s.TaoTextMissing) {
+        m_env.features.TaoOracle();
+        s.CurrentSettings.aut = 0;
+    }
+    if (startupForm)
+        startupForm->close();
+    show();
+    m_canvas.SetDevicePixelRatio(devicePixelRatioF());
+    m_ui->board->setFocus();
+}
+
+void Frm1::MenuChosen(int item)
+{
+    // Qt toggles a checkable item before it reports it; the marks belong to
+    // the commands, which may also ignore the choice.
+    m_items[item]->setChecked(m_checked[item]);
+    frm1_MenuEvent(m_state, m_env, item);
+}
+
+bool Frm1::eventFilter(QObject* watched, QEvent* event)
+{
+    QWidget* board = m_ui->board;
+    if (watched == board && event->type() == QEvent::Paint) {
+        m_canvas.SetDevicePixelRatio(board->devicePixelRatioF());
+        QPainter p(board);
+        p.drawImage(QPoint(0, 0), m_canvas.Image());
+        return true;
+    }
+    if (watched == m_rtfit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        rtfit_KeyDown(m_state, m_env, platform::VirtualKey(*key), platform::ModifierMask(key->modifiers()));
+        return false;
+    }
+    const bool onLabel = std::find(m_labels.begin(), m_labels.end(), watched) != m_labels.end();
+    if (watched != board && !onLabel)
+        return QMainWindow::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        frm1_KeyDown(m_state, m_env, platform::VirtualKey(*key), platform::ModifierMask(key->modifiers()));
+        return true;
+    }
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        frm1_MouseDown(m_state, m_env, platform::MouseButton(mouse->button()),
+                       platform::ModifierMask(mouse->modifiers()), at.x(), at.y());
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (watched == board)
+            frm1_DblClick(m_state, m_env);
+        return true;
+    case QEvent::Wheel: {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        frm1_MouseWheel(m_state, m_env, wheel->angleDelta().y());
+        return true;
+    }
+    default:
+        return QMainWindow::eventFilter(watched, event);
+    }
+}
+
+void Frm1::closeEvent(QCloseEvent* event)
+{
+    // A reading suspended in a wait must not draw on into a closed window.
+    m_waiter.Abort();
+    event->accept();
+}
+
+void Frm1::RunPaint()
+{
+    m_paintQueued = false;
+    try {
+        frm1_Paint(m_state, m_env);
+    } catch (const WaitAborted&) {
+        // The window closed while a reading waited; nothing is left to draw.
+    }
+}
+
+void Frm1::RequestRepaint()
+{
+    if (m_paintQueued)
+        return;
+    m_paintQueued = true;
+    QMetaObject::invokeMethod(this, &Frm1::RunPaint, Qt::QueuedConnection);
+}
+
+void Frm1::PostClose()
+{
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void Frm1::SetLabelText(Label l, const std::string& text)
+{
+    LabelWidget(l)->setText(platform::ToDisplayText(text));
+}
+
+void Frm1::SetLabelFormat(Label l, Rgb colour, int points, Align align)
+{
+    QLabel* label = LabelWidget(l);
+    label->setFont(platform::DialogFont(points));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor::fromRgb(static_cast<QRgb>(colour)));
+    label->setPalette(pal);
+    label->setAlignment((align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+}
+
+void Frm1::SetLabelSize(Label l, int points)
+{
+    LabelWidget(l)->setFont(platform::DialogFont(points));
+}
+
+void Frm1::SetLabelVisible(Label l, bool visible)
+{
+    LabelWidget(l)->setVisible(visible);
+}
+
+void Frm1::SetRichText(const std::string& text)
+{
+    m_rtfit->setPlainText(platform::ToDisplayText(text));
+}
+
+void Frm1::SetRichTextVisible(bool visible)
+{
+    m_rtfit->setVisible(visible);
+}
+
+void Frm1::SetStartFrameVisible(bool visible)
+{
+    m_ui->frx1->setVisible(visible);
+}
+
+void Frm1::SetMenuChecked(int item, bool checked)
+{
+    m_checked[item] = checked;
+    if (m_items[item])
+        m_items[item]->setChecked(checked);
+}
+
+void Frm1::SetMenuEnabled(int item, bool enabled)
+{
+    if (m_items[item])
+        m_items[item]->setEnabled(enabled);
+}
+
+} // namespace app

@@ -1,0 +1,94 @@
+// The main window: a persistent image under four controls and the menu bar.
+// Every event goes to the handler of the same name in app/commands.h.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "app/env.h"
+#include "app/tables.h"
+#include "platform/qimage_canvas.h"
+#include "platform/qt_services.h"
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+
+namespace Ui {
+class frm1;
+}
+
+namespace app {
+
+struct ProgramState;
+
+// Commands whose windows and views are not part of this build yet.
+class PendingFeatures : public Features {
+public:
+    void ShowTaoReader() override {}
+    void TaoOracle() override {}
+    void ShowInfo() override {}
+    void RunOracle(int) override {}
+    void OutputReading(int) override {}
+    void OpenQuestionDialog() override {}
+    void OpenPreferences() override {}
+    void OpenAboutDialog() override {}
+};
+
+class Frm1 : public QMainWindow, public View {
+    Q_OBJECT
+public:
+    Frm1(ProgramState& state, platform::QtWaiter& waiter, RandomSource& random);
+    ~Frm1() override;
+
+    // Sizes the window, creates its controls and menu, loads the pictures
+    // and runs the automatic start; shows the window last.
+    void frm1_Load(QWidget* startupForm);
+
+    Env& Environment() { return m_env; }
+    platform::QImageCanvas& Canvas() { return m_canvas; }
+    QWidget* Board() const;
+    QLabel* LabelWidget(Label l) const;
+    QPlainTextEdit* RichText() const { return m_rtfit; }
+    QAction* MenuItem(int index) const { return m_items[index]; }
+    QWidget* StartFrame() const;
+
+    // View
+    void SetLabelText(Label l, const std::string& text) override;
+    void SetLabelFormat(Label l, Rgb colour, int points, Align align) override;
+    void SetLabelSize(Label l, int points) override;
+    void SetLabelVisible(Label l, bool visible) override;
+    void SetRichText(const std::string& text) override;
+    void SetRichTextVisible(bool visible) override;
+    void SetStartFrameVisible(bool visible) override;
+    void SetMenuChecked(int item, bool checked) override;
+    void SetMenuEnabled(int item, bool enabled) override;
+    void RequestRepaint() override;
+    void PostClose() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenu();
+    void CreateControls();
+    void MenuChosen(int item);
+    void RunPaint();
+
+    ProgramState& m_state;
+    platform::QtWaiter& m_waiter;
+    std::unique_ptr<Ui::frm1> m_ui;
+    platform::QImageCanvas m_canvas;
+    platform::QtClock m_clock;
+    PendingFeatures m_features;
+    Env m_env;
+    QPlainTextEdit* m_rtfit = nullptr;
+    std::array<QLabel*, 3> m_labels{};
+    std::array<QAction*, kMenuCount> m_items{};
+    std::array<bool, kMenuCount> m_checked{};
+    bool m_paintQueued = false;
+};
+
+} // namespace app

@@ -1,0 +1,44 @@
+#include "app/program_state.h"
+
+namespace app {
+
+const std::array<std::uint16_t, 16> ClosingPicture = {
+    0x0000, 0x0C70, 0x06F0, 0x02E0, 0x1F80, 0x7FFC, 0x7BBE, 0xFB7E,
+    0xFAFE, 0xF9FE, 0xF9FE, 0xFAFC, 0xFB7C, 0x7BB8, 0x3FF0, 0x0E60,
+};
+
+void InitProgramState(ProgramState& s, const std::string& programFolder,
+                      const std::optional<std::string>& settingsText)
+{
+    s = ProgramState{};
+    s.ProgramFolder = programFolder;
+    if (!s.ProgramFolder.empty() && s.ProgramFolder.back() != '/')
+        s.ProgramFolder += '/';
+    s.SettingsPath = s.ProgramFolder + "iging.inf";
+
+    const settings::ReadResult r = settings::ReadSettings(settingsText);
+    s.Settings = r.stored;
+    s.SettingsSource = r.source;
+    s.IgingOnlyStart = r.igingOnlyStart;
+    s.TaoOnlyStart = r.taoOnlyStart;
+    // The working copy takes everything but menu and aue, which only the
+    // file and the start modes know.
+    s.CurrentSettings = r.stored;
+    s.CurrentSettings.menu = 0;
+    s.CurrentSettings.aue = 0;
+}
+
+} // namespace app
+
+#include "app/env.h"
+
+namespace app {
+
+void TimedWait(ProgramState& s, Waiter& waiter, int ms)
+{
+    s.Busy = true;
+    waiter.Pause(ms);
+    s.Busy = false;
+}
+
+} // namespace app

@@ -1,0 +1,81 @@
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QMessageBox>
+#include <cstdio>
+
+#include "app/corpus.h"
+#include "app/frm1.h"
+#include "app/frm6.h"
+#include "platform/files.h"
+
+static void InitResources()
+{
+    Q_INIT_RESOURCE(orakelwerk);
+}
+
+namespace app {
+
+namespace {
+
+constexpr int kStartupFormMs = 860;
+
+void ReportMissingFile(const std::string& path)
+{
+    const QString name = QFile::decodeName(path.c_str());
+    std::fprintf(stderr, "Orakelwerk: Die Textdatei %s fehlt.\n", path.c_str());
+    QMessageBox::critical(nullptr, QStringLiteral("Orakelwerk"),
+                          QStringLiteral("Die Textdatei\n%1\nfehlt. Ohne sie kann das Orakel nicht "
+                                         "starten.\nBitte legen Sie die Textdateien neben das Programm.")
+                              .arg(name));
+}
+
+} // namespace
+
+Program::Program() = default;
+Program::~Program() = default;
+
+void InstallFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Shell Dlg"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+}
+
+std::unique_ptr<Program> StartProgram(const std::string& programFolder, std::unique_ptr<RandomSource> random)
+{
+    InitResources();
+    InstallFontSubstitutes();
+    auto program = std::make_unique<Program>();
+    program->random = random ? std::move(random) : std::make_unique<platform::QtRandom>();
+    ProgramState& s = program->state;
+
+    InitProgramState(s, programFolder, platform::ReadWholeFile(programFolder + "iging.inf"));
+    platform::QtFileSource files;
+    if (const auto missing = LoadTextCorpus(s, files)) {
+        ReportMissingFile(*missing);
+        return nullptr;
+    }
+
+    Frm6 startupForm;
+    startupForm.show();
+    TimedWait(s, program->waiter, kStartupFormMs);
+
+    program->window = std::make_unique<Frm1>(s, program->waiter, *program->random);
+    program->window->frm1_Load(&startupForm);
+    return program;
+}
+
+int RunProgram(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    std::string folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
+    const auto program = StartProgram(folder);
+    if (!program)
+        return 1;
+    return app.exec();
+}
+
+} // namespace app

@@ -1,0 +1,110 @@
+#include "display/reading.h"
+
+#include "app/env.h"
+#include "app/program_state.h"
+#include "app/tables.h"
+#include "display/board.h"
+#include "display/judgment.h"
+#include "display/lookup.h"
+#include "oracle/sequence.h"
+
+namespace display {
+
+namespace {
+
+using app::ProgramState;
+namespace colour = app::colour;
+
+constexpr int kPrefaceLines = 29;
+
+void ShowClosingScreen(ProgramState& s, app::Env& env)
+{
+    app::Canvas& c = env.canvas;
+    HideTextLabels(env);
+    // The closing words stand on a clean frame, not over the last figure.
+    c.Clear();
+    DrawScreenFrame(c);
+    for (int i = 0; i < 6; ++i) {
+        const int y = 25 + 50 * i;
+        c.TextInBox(50, y, 590, y + 40, s.MessageTable[15 + i], 18, i < 2 ? colour::Red : colour::Green);
+    }
+    DrawTextBox(c, app::EdgeStyle::Raised, colour::Black, "KALLISTI", 240, 350, 160, 30);
+    for (int row = 0; row < 16; ++row)
+        for (int bit = 0; bit < 16; ++bit)
+            if (app::ClosingPicture[row] & (0x8000 >> bit))
+                c.SetPixel(257 + bit, 357 + row, colour::Yellow);
+
+    for (int item : {app::menu::Ansicht, app::menu::Kopieren, app::menu::Speichern, app::menu::NamesOrakel,
+                     app::menu::DatumsOrakel, app::menu::KombiOrakel})
+        env.view.SetMenuEnabled(item, true);
+    s.ReadingKind = 1;
+    s.ReadingComplete = true;
+    if (s.IgingOnlyStart)
+        s.AutoExitArmed = true;
+}
+
+} // namespace
+
+void ShowReadyScreen(ProgramState& s, app::Env& env)
+{
+    app::Canvas& c = env.canvas;
+    c.Clear();
+    DrawScreenFrame(c);
+    const auto lines = ReadPreface(s.Corpus.JudgmentTexts[s.CurrentTranslation], kPrefaceLines);
+    for (std::size_t j = 1; j <= lines.size(); ++j) {
+        const int top = 16 * static_cast<int>(j) + 2;
+        c.TextInBox(50, top, 590, top + 16, lines[j - 1], 12, colour::Black);
+    }
+    if (s.CurrentSettings.ask != 1)
+        return;
+    if (s.QuestionPending) {
+        c.TextInBox(200, 290, 440, 315, s.MessageTable[28], 12, colour::Black);
+        c.TextInBox(50, 315, 590, 350, s.InputTexts[0], 12, colour::Black, true);
+    } else {
+        DrawTextBox(c, app::EdgeStyle::Raised, colour::Red, s.MessageTable[27], 200, 300, 240, 40);
+    }
+}
+
+void AdvanceReading(ProgramState& s, app::Env& env)
+{
+    s.Busy = true;
+    if (s.StepCounter < 11) {
+        if (s.StepCounter == -1)
+            DrawBoard(s, env);
+        if (s.StepCounter != 7 || s.AllMovingKey > 0)
+            oracle::CastStep(s, env);
+        else
+            ++s.StepCounter;
+        if (s.StepCounter == 8) {
+            if (s.MovingLineCount > 0) {
+                s.StepCounter = 9;
+                oracle::CastStep(s, env);
+            } else {
+                SetLineLabel(env, s.LineBreak + s.MessageTable[7], colour::Green, 14);
+                s.StepCounter += 2;
+            }
+        }
+    }
+    if (s.StepCounter == 11) {
+        ShowClosingScreen(s, env);
+    } else if (s.StepCounter > 11) {
+        s.AppState = app::StartScreen;
+        env.canvas.Clear();
+        env.view.SetStartFrameVisible(true);
+        s.RepaintRequest = true;
+        env.view.RequestRepaint();
+    }
+    s.Busy = false;
+}
+
+void RedrawDisplay(ProgramState& s, app::Env& env)
+{
+    switch (s.AppState) {
+    case app::ReadyScreen: ShowReadyScreen(s, env); break;
+    case app::Casting:
+    case app::Replay: AdvanceReading(s, env); break;
+    default: break;
+    }
+}
+
+} // namespace display

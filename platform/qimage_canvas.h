@@ -1,0 +1,54 @@
+// The persistent image of the main window's client area, drawn with QPainter.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <functional>
+
+#include "app/env.h"
+
+namespace platform {
+
+class QImageCanvas : public app::Canvas {
+public:
+    static constexpr int Width = 640, Height = 430;
+
+    // dpr: the screen's device pixel ratio; the image holds that many
+    // physical pixels per client pixel, so text and lines stay crisp.
+    QImageCanvas(QColor face, qreal dpr = 1.0);
+
+    const QImage& Image() const { return m_image; }
+    void SetTileSheet(QImage sheet) { m_tiles = std::move(sheet); }
+    // Called after every drawing operation, so the widget can schedule an update.
+    void SetOnChanged(std::function<void()> f) { m_onChanged = std::move(f); }
+    // Re-creates the image for another pixel ratio, keeping what is drawn.
+    void SetDevicePixelRatio(qreal dpr);
+    // Colour of one client pixel (its top-left physical pixel).
+    app::Rgb PixelAt(int x, int y) const;
+
+    app::Rgb Face() const override;
+    void Clear() override;
+    void FillBox(int x1, int y1, int x2, int y2, app::Rgb c) override;
+    void Polyline(const std::vector<app::Point>& points, app::Rgb c) override;
+    void Ellipse(int cx, int cy, int rx, int ry, app::Rgb c, bool filled) override;
+    void Arc(int cx, int cy, int rx, int ry, int fromDeg, int toDeg, app::Rgb c) override;
+    void SetPixel(int x, int y, app::Rgb c) override;
+    void Edge(int x, int y, int w, int h, app::EdgeStyle style) override;
+    void TextAt(int x, int y, const std::string& text, int points, app::Rgb c) override;
+    void TextInBox(int x1, int y1, int x2, int y2, const std::string& text, int points, app::Rgb c,
+                   bool wrap) override;
+    void Tile(int index, int x, int y) override;
+
+private:
+    void Changed();
+
+    QImage m_image;
+    QImage m_tiles;
+    QColor m_face;
+    std::function<void()> m_onChanged;
+};
+
+// The font the forms name for drawn text, at a size in points.
+QFont DialogFont(int points);
+
+} // namespace platform
