@@ -11,7 +11,8 @@
 #include "app/frm6.h"
 #include "platform/files.h"
 
-static void InitResources()
+// The resource registration must be declared outside any namespace.
+static void RegisterResources()
 {
     Q_INIT_RESOURCE(orakelwerk);
 }
@@ -44,9 +45,14 @@ void InstallFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
 }
 
+void RegisterBuiltInPictures()
+{
+    RegisterResources();
+}
+
 std::unique_ptr<Program> StartProgram(const std::string& programFolder, std::unique_ptr<RandomSource> random)
 {
-    InitResources();
+    RegisterBuiltInPictures();
     InstallFontSubstitutes();
     auto program = std::make_unique<Program>();
     program->random = random ? std::move(random) : std::make_unique<platform::QtRandom>();

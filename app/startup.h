@@ -22,6 +22,9 @@ struct Program {
     ~Program();
 };
 
+// Makes ":iging", ":ig", ":ich" and ":bdw" available.
+void RegisterBuiltInPictures();
+
 // Maps the font names the forms use to installed fonts of the same role.
 void InstallFontSubstitutes();
 

@@ -56,13 +56,19 @@ public:
     }
 };
 
+// Walking every path draws a great many boxes; none of them matters here.
+class NullCanvas : public fake::Canvas {
+public:
+    void FillBox(int, int, int, int, app::Rgb) override {}
+};
+
 // Distribution of line values over every possible sequence of draws.
 std::map<int, Fraction> Distribution(int method)
 {
     app::ProgramState s;
     app::InitProgramState(s, "/", std::nullopt);
     s.CurrentSettings.method = method;
-    fake::Canvas canvas;
+    NullCanvas canvas;
     fake::View view;
     fake::Waiter waiter;
     PathRandom random;
