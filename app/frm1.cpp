@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -136,8 +137,9 @@ void Frm1::frm1_Load(QWidget* startupForm)
     m_ui->MAIN_logo->setPixmap(QPixmap(s.CurrentSettings.logo == 0 ? QStringLiteral(":ig") : QStringLiteral(":ich")));
     m_canvas.SetTileSheet(QImage(QStringLiteral(":bdw")));
     m_ui->board->installEventFilter(this);
-    // The client area keeps 640 x 430 whatever the frame and menu bar take.
-    setFixedSize(sizeHint());
+    // The client area keeps 640 x 430 whatever the frame takes; the window
+    // follows the menu bar's height when fonts or styles change.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     if (s.CurrentSettings.aui == 1) {
         BeginCasting(s, m_env, Casting);

@@ -98,12 +98,16 @@ void BM_WholeTimedCastCpu(benchmark::State& state)
         QTest::keyClick(board, Qt::Key_J);
         QTest::qWaitFor([&] { return program->state.StepCounter == 0 && !program->state.Busy; }, 20000);
         state.counters["cpu_percent"] = 100.0 * (CpuSeconds() - cpu0) / (wall.nsecsElapsed() * 1e-9);
-        QTest::keyClick(board, Qt::Key_Escape);
-        QTest::keyClick(board, Qt::Key_Escape);
+        state.PauseTiming();
+        while (program->state.AppState != app::StartScreen) {
+            QTest::keyClick(board, Qt::Key_Space);
+            QTest::qWaitFor([&] { return !program->state.Busy && !program->state.RepaintRequest; }, 5000);
+        }
+        state.ResumeTiming();
     }
     program->window->close();
 }
-BENCHMARK(BM_WholeTimedCastCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeTimedCastCpu)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_AdvanceKeyToImage(benchmark::State& state)
 {
