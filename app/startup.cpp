@@ -25,12 +25,11 @@ constexpr int kStartupFormMs = 860;
 
 void ReportMissingFile(const std::string& path)
 {
-    const QString name = QFile::decodeName(path.c_str());
-    std::fprintf(stderr, "Orakelwerk: Die Textdatei %s fehlt.\n", path.c_str());
+    const QString line = QStringLiteral("Die Textdatei \u201E%1\u201C fehlt; ohne sie kann Orakelwerk nicht starten.")
+                             .arg(QFile::decodeName(path.c_str()));
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     QMessageBox::critical(nullptr, QStringLiteral("Orakelwerk"),
-                          QStringLiteral("Die Textdatei\n%1\nfehlt. Ohne sie kann das Orakel nicht "
-                                         "starten.\nBitte legen Sie die Textdateien neben das Programm.")
-                              .arg(name));
+                          line + QStringLiteral("\n\nBitte legen Sie die Textdateien neben das Programm."));
 }
 
 } // namespace

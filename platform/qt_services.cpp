@@ -8,16 +8,6 @@
 
 namespace platform {
 
-qint64 TickCount()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return clock.elapsed();
-}
-
 void QtWaiter::ThrowIfAborted() const
 {
     if (m_aborted)

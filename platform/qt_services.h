@@ -10,9 +10,6 @@ class QEventLoop;
 
 namespace platform {
 
-// Milliseconds since the first call.
-qint64 TickCount();
-
 // Waits block on the event queue (a timer ends them), so a waiting reading
 // costs no CPU. After Abort() every wait throws app::WaitAborted at once.
 class QtWaiter : public app::Waiter {

@@ -66,6 +66,8 @@ TEST(ReadingWindow, EachLineValueOnTheImage)
 
     const int index = oracle::PrimaryIndex({6, 7, 8, 9, 7, 8});
     EXPECT_EQ(r.Text(Label::Urtti), Title(r, 0, index));
+    EXPECT_EQ(r.Text(Label::Urtsh),
+              platform::ToDisplayText(display::FindJudgment(r.S().Corpus.JudgmentTexts[0], index).judgment));
     EXPECT_EQ(r.Text(Label::Linsh), QString());
     EXPECT_TRUE(r.W().LabelWidget(Label::Urtsh)->isVisible());
 }
