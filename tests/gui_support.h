@@ -1,8 +1,12 @@
 // A program folder in a temporary directory and a started program in it.
 #pragma once
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -12,6 +16,25 @@
 #include "fakes.h"
 
 namespace gui {
+
+// Closes the message box that a test expects to appear, keeping its text.
+class MessageBoxCloser {
+public:
+    QString text;
+    MessageBoxCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                box->close();
+            }
+        });
+        m_timer.start(20);
+    }
+
+private:
+    QTimer m_timer;
+};
 
 inline std::string SettingsText(std::array<int, 11> v)
 {

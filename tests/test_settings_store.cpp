@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program_state.h"
+#include "gui_support.h"
 #include "settings/settings_store.h"
 
 namespace {
@@ -54,17 +55,9 @@ TEST(SettingsStore, AFailedSaveTellsTheUserAndKeepsTheOldFile)
     // The settings path is taken by a folder, so nothing can be written there.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("iging.inf")));
     app::ProgramState s = StateIn(dir, std::nullopt);
-    QString message;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            message = box->text();
-            box->close();
-        }
-    });
-    closer.start(20);
+    gui::MessageBoxCloser box;
     EXPECT_FALSE(settings::SaveSettingsFile(s, nullptr));
-    EXPECT_TRUE(message.contains(QStringLiteral("iging.inf"))) << message.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("iging.inf"))) << box.text.toStdString();
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("iging.inf"))).isDir());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer is back to normal";
 }

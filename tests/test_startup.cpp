@@ -117,21 +117,13 @@ TEST(Startup, OnlyTheRequiredFilesAndNoSettings)
 TEST(Startup, MissingRequiredFileEndsWithAMessage)
 {
     gui::ProgramFolder folder("", {"IGINGUB1.TXT", "TaoTe.txt"});
-    QString message;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            message = box->text();
-            box->close();
-        }
-    });
-    closer.start(20);
+    gui::MessageBoxCloser box;
     testing::internal::CaptureStderr();
     ShowLog log;
     gui::Running r = gui::Start(folder);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(r.program);
-    EXPECT_TRUE(message.contains(QStringLiteral("IGingL1.txt"))) << message.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("IGingL1.txt"))) << box.text.toStdString();
     EXPECT_NE(err.find("IGingL1.txt"), std::string::npos) << err;
     EXPECT_EQ(log.At("frm6 shown"), -1) << "no start-up form before the message";
 }
