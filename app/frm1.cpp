@@ -274,6 +274,9 @@ void Frm1::SetRichTextVisible(bool visible)
 
 void Frm1::SetStartFrameVisible(bool visible)
 {
+    // The start screen covers whatever the text controls still show.
+    if (visible)
+        m_ui->frx1->raise();
     m_ui->frx1->setVisible(visible);
 }
 
