@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -41,7 +42,7 @@ Frm1::Frm1(ProgramState& state, platform::QtWaiter& waiter, RandomSource& random
       m_canvas(FaceColour(), 1.0), m_env{m_canvas, *this, waiter, random, m_clock, m_features}
 {
     m_ui->setupUi(this);
-    m_canvas.SetOnChanged([this] { m_ui->board->update(); });
+    m_canvas.SetOnChanged([this](const QRect& area) { m_ui->board->update(area); });
 }
 
 Frm1::~Frm1() = default;
@@ -167,8 +168,10 @@ bool Frm1::eventFilter(QObject* watched, QEvent* event)
     QWidget* board = m_ui->board;
     if (watched == board && event->type() == QEvent::Paint) {
         m_canvas.SetDevicePixelRatio(board->devicePixelRatioF());
+        const QRect area = static_cast<QPaintEvent*>(event)->rect();
         QPainter p(board);
-        p.drawImage(QPoint(0, 0), m_canvas.Image());
+        p.drawImage(area, m_canvas.Image(), QRectF(area.topLeft() * m_canvas.Image().devicePixelRatio(),
+                                                  area.size() * m_canvas.Image().devicePixelRatio()));
         return true;
     }
     if (watched == m_rtfit && event->type() == QEvent::KeyPress) {

@@ -53,7 +53,7 @@ void QImageCanvas::SetDevicePixelRatio(qreal dpr)
     p.drawImage(QRectF(0, 0, Width, Height), m_image);
     p.end();
     m_image = std::move(next);
-    Changed();
+    Changed(QRect(0, 0, Width, Height));
 }
 
 app::Rgb QImageCanvas::PixelAt(int x, int y) const
@@ -62,10 +62,10 @@ app::Rgb QImageCanvas::PixelAt(int x, int y) const
     return m_image.pixel(qFloor(x * dpr), qFloor(y * dpr)) & 0xFFFFFF;
 }
 
-void QImageCanvas::Changed()
+void QImageCanvas::Changed(const QRect& area)
 {
     if (m_onChanged)
-        m_onChanged();
+        m_onChanged(area);
 }
 
 app::Rgb QImageCanvas::Face() const
@@ -76,15 +76,15 @@ app::Rgb QImageCanvas::Face() const
 void QImageCanvas::Clear()
 {
     m_image.fill(m_face);
-    Changed();
+    Changed(QRect(0, 0, Width, Height));
 }
 
 void QImageCanvas::FillBox(int x1, int y1, int x2, int y2, app::Rgb c)
 {
+    const QRect box(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
     QPainter p(&m_image);
-    p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
-               ToColor(c));
-    Changed();
+    p.fillRect(box, ToColor(c));
+    Changed(box);
 }
 
 void QImageCanvas::Polyline(const std::vector<app::Point>& points, app::Rgb c)
@@ -96,7 +96,7 @@ void QImageCanvas::Polyline(const std::vector<app::Point>& points, app::Rgb c)
     // Square caps put the end points on the image, as the bevels expect.
     p.setPen(QPen(ToColor(c), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawPolyline(poly);
-    Changed();
+    Changed(poly.boundingRect().adjusted(-1, -1, 1, 1));
 }
 
 void QImageCanvas::Ellipse(int cx, int cy, int rx, int ry, app::Rgb c, bool filled)
@@ -111,7 +111,7 @@ void QImageCanvas::Ellipse(int cx, int cy, int rx, int ry, app::Rgb c, bool fill
         p.setBrush(Qt::NoBrush);
     }
     p.drawEllipse(QPointF(cx + 0.5, cy + 0.5), rx, ry);
-    Changed();
+    Changed(QRect(cx - rx - 1, cy - ry - 1, 2 * rx + 3, 2 * ry + 3));
 }
 
 void QImageCanvas::Arc(int cx, int cy, int rx, int ry, int fromDeg, int toDeg, app::Rgb c)
@@ -121,14 +121,14 @@ void QImageCanvas::Arc(int cx, int cy, int rx, int ry, int fromDeg, int toDeg, a
     p.setPen(QPen(ToColor(c), 1));
     const int span = ((toDeg - fromDeg) % 360 + 360) % 360;
     p.drawArc(QRectF(cx + 0.5 - rx, cy + 0.5 - ry, 2.0 * rx, 2.0 * ry), fromDeg * 16, span * 16);
-    Changed();
+    Changed(QRect(cx - rx - 1, cy - ry - 1, 2 * rx + 3, 2 * ry + 3));
 }
 
 void QImageCanvas::SetPixel(int x, int y, app::Rgb c)
 {
     QPainter p(&m_image);
     p.fillRect(x, y, 1, 1, ToColor(c));
-    Changed();
+    Changed(QRect(x, y, 1, 1));
 }
 
 void QImageCanvas::Edge(int x, int y, int w, int h, app::EdgeStyle style)
@@ -148,7 +148,7 @@ void QImageCanvas::Edge(int x, int y, int w, int h, app::EdgeStyle style)
         Ring(p, x + 1, y + 1, w - 2, h - 2, kDarkShadow, m_face.lighter(104));
         break;
     }
-    Changed();
+    Changed(QRect(x, y, w, h));
 }
 
 void QImageCanvas::TextAt(int x, int y, const std::string& text, int points, app::Rgb c)
@@ -158,7 +158,7 @@ void QImageCanvas::TextAt(int x, int y, const std::string& text, int points, app
     p.setPen(ToColor(c));
     p.drawText(QRect(x, y, Width - x + 400, Height), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                ToDisplayText(text));
-    Changed();
+    Changed(QRect(0, 0, Width, Height));
 }
 
 void QImageCanvas::TextInBox(int x1, int y1, int x2, int y2, const std::string& text, int points, app::Rgb c,
@@ -170,7 +170,7 @@ void QImageCanvas::TextInBox(int x1, int y1, int x2, int y2, const std::string& 
     const QRect box(QPoint(x1, y1), QPoint(x2, y2));
     const int flags = wrap ? Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap : Qt::AlignCenter | Qt::TextSingleLine;
     p.drawText(box, flags, ToDisplayText(text));
-    Changed();
+    Changed(QRect(0, 0, Width, Height));
 }
 
 void QImageCanvas::Tile(int index, int x, int y)
@@ -181,7 +181,7 @@ void QImageCanvas::Tile(int index, int x, int y)
     QPainter p(&m_image);
     p.drawImage(QRect(x, y, kTileW, kTileH), m_tiles,
                 QRect((index % kColumns) * kTileW, (index / kColumns) * kTileH, kTileW, kTileH));
-    Changed();
+    Changed(QRect(x, y, kTileW, kTileH));
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <functional>
 
 #include "app/env.h"
@@ -19,8 +20,9 @@ public:
 
     const QImage& Image() const { return m_image; }
     void SetTileSheet(QImage sheet) { m_tiles = std::move(sheet); }
-    // Called after every drawing operation, so the widget can schedule an update.
-    void SetOnChanged(std::function<void()> f) { m_onChanged = std::move(f); }
+    // Called with the client area that every drawing operation touched, so
+    // the widget can schedule an update of just that part.
+    void SetOnChanged(std::function<void(const QRect&)> f) { m_onChanged = std::move(f); }
     // Re-creates the image for another pixel ratio, keeping what is drawn.
     void SetDevicePixelRatio(qreal dpr);
     // Colour of one client pixel (its top-left physical pixel).
@@ -40,12 +42,12 @@ public:
     void Tile(int index, int x, int y) override;
 
 private:
-    void Changed();
+    void Changed(const QRect& area);
 
     QImage m_image;
     QImage m_tiles;
     QColor m_face;
-    std::function<void()> m_onChanged;
+    std::function<void(const QRect&)> m_onChanged;
 };
 
 // The font the forms name for drawn text, at a size in points.
