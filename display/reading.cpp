@@ -39,8 +39,11 @@ void ShowClosingScreen(ProgramState& s, app::Env& env)
         env.view.SetMenuEnabled(item, true);
     s.ReadingKind = 1;
     s.ReadingComplete = true;
-    if (s.IgingOnlyStart)
+    if (s.IgingOnlyStart) {
         s.AutoExitArmed = true;
+        if (s.CurrentSettings.auc == 1)
+            env.features.OutputReading(0);
+    }
 }
 
 } // namespace

@@ -227,3 +227,25 @@ TEST(CastSequence, ClickModePromptIsClearedWhenTheHexagramStands)
     EXPECT_EQ(r.Step(), "");
     EXPECT_EQ(r.s.StepCounter, 0);
 }
+
+TEST(CastSequence, AnAutomaticReadingArmsTheExitAndCopiesItself)
+{
+    struct Case {
+        bool igingOnly;
+        int auc;
+        bool armed;
+        std::vector<std::string> calls;
+    } cases[] = {{true, 1, true, {"OutputReading 0"}}, {true, 0, true, {}}, {false, 1, false, {}}};
+    for (const auto& c : cases) {
+        Reading r({7, 7, 7, 8, 8, 8});
+        r.s.IgingOnlyStart = c.igingOnly;
+        r.s.CurrentSettings.auc = c.auc;
+        r.Key('J');
+        r.Advance();
+        EXPECT_FALSE(r.s.AutoExitArmed) << "not before the closing screen";
+        r.Advance();
+        EXPECT_EQ(r.s.StepCounter, 11);
+        EXPECT_EQ(r.s.AutoExitArmed, c.armed);
+        EXPECT_EQ(r.features.calls, c.calls);
+    }
+}
