@@ -1,7 +1,7 @@
 #include "platform/text.h"
 
+#include <QHash>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace platform {
 
@@ -13,9 +13,21 @@ QString ToQString(const std::string& bytes)
 
 std::string FromQString(const QString& text)
 {
-    QStringEncoder encode("windows-1252", QStringConverter::Flag::Default);
-    const QByteArray bytes = encode(text);
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // The code page's own table, read backwards; the converter's substitute
+    // for missing characters would be an invisible control byte.
+    static const QHash<char32_t, char> byteOf = [] {
+        QHash<char32_t, char> table;
+        for (int b = 255; b >= 0; --b) {
+            const QString c = ToQString(std::string(1, static_cast<char>(b)));
+            if (c.size() == 1 && c[0] != QChar::ReplacementCharacter)
+                table.insert(c[0].unicode(), static_cast<char>(b));
+        }
+        return table;
+    }();
+    std::string bytes;
+    for (char32_t c : text.toUcs4())
+        bytes += byteOf.value(c, '?');
+    return bytes;
 }
 
 QString ToDisplayText(const std::string& bytes)
