@@ -10,7 +10,6 @@ namespace app {
 namespace {
 
 constexpr int kStripTop = 398;  // "below the box" means y > kStripTop
-constexpr int kCtrlAlone = mod::Ctrl;
 
 bool IsReadingState(int state) { return state == Casting || state == Replay; }
 bool IsOracleResult(int state) { return state >= NameResult && state <= CombinedResult; }
@@ -75,7 +74,7 @@ void ReadingKey(ProgramState& s, Env& env, int key)
 void OtherKey(ProgramState& s, Env& env, int key, int mask)
 {
     Features& f = env.features;
-    const bool ctrlAlone = mask == kCtrlAlone;
+    const bool ctrlAlone = mask == mod::Ctrl;
     const bool ctrlOrAlt = mask > mod::Shift;
     switch (key) {
     case 'A': if (ctrlAlone && !s.TaoTextMissing) f.TaoOracle(); break;

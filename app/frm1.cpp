@@ -8,7 +8,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 #include "app/commands.h"
 #include "app/program_state.h"

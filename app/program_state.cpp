@@ -1,5 +1,7 @@
 #include "app/program_state.h"
 
+#include "app/env.h"
+
 namespace app {
 
 const std::array<std::uint16_t, 16> ClosingPicture = {
@@ -27,12 +29,6 @@ void InitProgramState(ProgramState& s, const std::string& programFolder,
     s.CurrentSettings.menu = 0;
     s.CurrentSettings.aue = 0;
 }
-
-} // namespace app
-
-#include "app/env.h"
-
-namespace app {
 
 void TimedWait(ProgramState& s, Waiter& waiter, int ms)
 {

@@ -11,6 +11,8 @@
 
 namespace app {
 
+class Waiter;
+
 // What the main window shows.
 enum AppStateValue : int {
     StartScreen = 0, ReadyScreen = 1, Casting = 2, Replay = 3, InfoView = 4,
@@ -95,11 +97,8 @@ struct ProgramState {
 void InitProgramState(ProgramState& s, const std::string& programFolder,
                       const std::optional<std::string>& settingsText);
 
-} // namespace app
-
-namespace app {
-class Waiter;
 // Waits more than ms milliseconds while processing messages; Busy is set
 // meanwhile and clear afterwards, even if it was set before.
 void TimedWait(ProgramState& s, Waiter& waiter, int ms);
+
 } // namespace app
